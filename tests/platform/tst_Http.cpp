@@ -25,27 +25,26 @@ namespace {
 constexpr qint64 megabyte = 1000 * 1000;
 
 // A TLS server's certificate for 127.0.0.1, signed by itself, and its key, good for nothing but these tests.
-const QByteArray certificateText =
-    "-----BEGIN CERTIFICATE-----\n"
-    "MIIBZTCCAQygAwIBAgIBATAKBggqhkjOPQQDAjAZMRcwFQYDVQQDDA5RdWlsbG1l\n"
-    "cmUgdGVzdDAgFw0yMDAxMDEwMDAwMDBaGA8yMTIwMDEwMTAwMDAwMFowGTEXMBUG\n"
-    "A1UEAwwOUXVpbGxtZXJlIHRlc3QwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAASU\n"
-    "X+WJMadXsXBAIO/UeUUYQ0Xa/IQtG/aHrUAHAncUXhbuG5MtUywfZTDud9p8VnHF\n"
-    "IrplEiZm5DmBR9pVN6mco0MwQTAPBgNVHRMBAf8EBTADAQH/MA8GA1UdEQQIMAaH\n"
-    "BH8AAAEwHQYDVR0OBBYEFK7B5743lsSGpR+ywQ+jUAWWwjRwMAoGCCqGSM49BAMC\n"
-    "A0cAMEQCIFwnyxvZ48fySbzJW27l09+zDzjZ6bP1/Krmj4TxHAMoAiA6oAs8Ro8k\n"
-    "DemC+s9TR/mxumiFewECMlbwXZIKzEGanA==\n"
-    "-----END CERTIFICATE-----\n";
-const QByteArray keyText =
-    "-----BEGIN PRIVATE KEY-----\n"
-    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgfWviHtxM7SI9Aj8+\n"
-    "lsSflFsCJXJ0xVt2n5trCYI6UAKhRANCAASUX+WJMadXsXBAIO/UeUUYQ0Xa/IQt\n"
-    "G/aHrUAHAncUXhbuG5MtUywfZTDud9p8VnHFIrplEiZm5DmBR9pVN6mc\n"
-    "-----END PRIVATE KEY-----\n";
+const QByteArray certificateText = "-----BEGIN CERTIFICATE-----\n"
+                                   "MIIBZTCCAQygAwIBAgIBATAKBggqhkjOPQQDAjAZMRcwFQYDVQQDDA5RdWlsbG1l\n"
+                                   "cmUgdGVzdDAgFw0yMDAxMDEwMDAwMDBaGA8yMTIwMDEwMTAwMDAwMFowGTEXMBUG\n"
+                                   "A1UEAwwOUXVpbGxtZXJlIHRlc3QwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAASU\n"
+                                   "X+WJMadXsXBAIO/UeUUYQ0Xa/IQtG/aHrUAHAncUXhbuG5MtUywfZTDud9p8VnHF\n"
+                                   "IrplEiZm5DmBR9pVN6mco0MwQTAPBgNVHRMBAf8EBTADAQH/MA8GA1UdEQQIMAaH\n"
+                                   "BH8AAAEwHQYDVR0OBBYEFK7B5743lsSGpR+ywQ+jUAWWwjRwMAoGCCqGSM49BAMC\n"
+                                   "A0cAMEQCIFwnyxvZ48fySbzJW27l09+zDzjZ6bP1/Krmj4TxHAMoAiA6oAs8Ro8k\n"
+                                   "DemC+s9TR/mxumiFewECMlbwXZIKzEGanA==\n"
+                                   "-----END CERTIFICATE-----\n";
+const QByteArray keyText = "-----BEGIN PRIVATE KEY-----\n"
+                           "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgfWviHtxM7SI9Aj8+\n"
+                           "lsSflFsCJXJ0xVt2n5trCYI6UAKhRANCAASUX+WJMadXsXBAIO/UeUUYQ0Xa/IQt\n"
+                           "G/aHrUAHAncUXhbuG5MtUywfZTDud9p8VnHFIrplEiZm5DmBR9pVN6mc\n"
+                           "-----END PRIVATE KEY-----\n";
 
 // {"data":"a text that was packed"} in gzip's format (RFC 1952).
-const QByteArray packedText = QByteArray::fromHex("1f8b0800000000000203ab564a492c4954b2524a542849ad285128c9482c51284f2c56"
-                                                  "28484cce4e4d51aa0500c25faad921000000");
+const QByteArray packedText =
+    QByteArray::fromHex("1f8b0800000000000203ab564a492c4954b2524a542849ad285128c9482c51284f2c56"
+                        "28484cce4e4d51aa0500c25faad921000000");
 
 QByteArray brokenGzip(const QByteArray &status)
 {
@@ -81,7 +80,7 @@ public:
         return ends() && !(*m_outcome)->succeeded() && (*m_outcome)->failure().kind() == Failure::Kind::Transport;
     }
     // The response, or one with status -1 where there is none.
-    HttpResponse response() { return ends() && (*m_outcome)->succeeded() ? ***m_outcome : HttpResponse {-1, {}}; }
+    HttpResponse response() { return ends() && (*m_outcome)->succeeded() ? ***m_outcome : HttpResponse{-1, {}}; }
     QString failure() const
     {
         return hasEnded() && !(*m_outcome)->succeeded() ? (*m_outcome)->failure().localizedDescription() : QString();
@@ -148,8 +147,14 @@ private:
     {
         return Sent({"GET", url(target), headers, {}});
     }
-    Sent post(const QString &target, const QList<QByteArray> &body = {}) { return Sent({"POST", url(target), {}, body}); }
-    Sent send(const QByteArray &method, const QList<QByteArray> &body) { return Sent({method, url(u"/it"_s), {}, body}); }
+    Sent post(const QString &target, const QList<QByteArray> &body = {})
+    {
+        return Sent({"POST", url(target), {}, body});
+    }
+    Sent send(const QByteArray &method, const QList<QByteArray> &body)
+    {
+        return Sent({method, url(u"/it"_s), {}, body});
+    }
     bool arrives(qsizetype count)
     {
         return eventually([this, count] { return service().requests().size() == count; });
@@ -158,9 +163,9 @@ private:
     {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QList<QByteArray>>("body");
-        QTest::newRow("GET") << QByteArray("GET") << QList<QByteArray> {};
-        QTest::newRow("POST without a body") << QByteArray("POST") << QList<QByteArray> {};
-        QTest::newRow("POST with a body") << QByteArray("POST") << QList<QByteArray> {"{\"a\":", "1}"};
+        QTest::newRow("GET") << QByteArray("GET") << QList<QByteArray>{};
+        QTest::newRow("POST without a body") << QByteArray("POST") << QList<QByteArray>{};
+        QTest::newRow("POST with a body") << QByteArray("POST") << QList<QByteArray>{"{\"a\":", "1}"};
     }
 
 private slots:
@@ -228,7 +233,8 @@ private slots:
         for (qsizetype i = 0; i < big.size(); ++i) {
             big[i] = char(i * 31 + i / 251);
         }
-        const QList<QByteArray> pieces {"--frame\r\n", QByteArray(), big, QByteArray("\0\r\n", 3), QByteArray(), "--frame--"};
+        const QList<QByteArray> pieces{
+            "--frame\r\n", QByteArray(), big, QByteArray("\0\r\n", 3), QByteArray(), "--frame--"};
         QCOMPARE(post(u"/it"_s, pieces).response().status, 200);
         const StandIn::Request request = service().requests().constFirst();
         QVERIFY(request.complete);
@@ -237,7 +243,7 @@ private slots:
 
     void doesNotCopyABigBody()
     {
-        const QList<QByteArray> pieces {"--frame\r\n", QByteArray(100 * megabyte, 'x'), "--frame--"};
+        const QList<QByteArray> pieces{"--frame\r\n", QByteArray(100 * megabyte, 'x'), "--frame--"};
         service().on("POST /v1/files").answers(200, "{}");
         const testing::PeakMemory memory;
         Sent upload = post(u"/v1/files"_s, pieces);
@@ -271,8 +277,8 @@ private slots:
     void givesStatusAndBodyWhateverTheStatusSays_data()
     {
         QTest::addColumn<int>("status");
-        for (const int status : {200, 201, 202, 203, 206, 300, 303, 305, 307, 399, 400, 401, 402, 403, 404, 405, 406, 407, 408, 409,
-                 410, 413, 418, 422, 429, 451, 499, 500, 501, 502, 503, 504, 511, 599}) {
+        for (const int status : {200, 201, 202, 203, 206, 300, 303, 305, 307, 399, 400, 401, 402, 403, 404, 405, 406,
+                 407, 408, 409, 410, 413, 418, 422, 429, 451, 499, 500, 501, 502, 503, 504, 511, 599}) {
             QTest::addRow("status %d", status) << status;
         }
     }
@@ -294,9 +300,11 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("challenge");
-        QTest::newRow("401, Bearer") << 401 << QByteArray("WWW-Authenticate") << QByteArray("Bearer error=\"invalid_token\"");
+        QTest::newRow("401, Bearer") << 401 << QByteArray("WWW-Authenticate")
+                                     << QByteArray("Bearer error=\"invalid_token\"");
         QTest::newRow("401, Basic") << 401 << QByteArray("WWW-Authenticate") << QByteArray("Basic realm=\"x\"");
-        QTest::newRow("401, Digest") << 401 << QByteArray("WWW-Authenticate") << QByteArray("Digest realm=\"x\", nonce=\"n\"");
+        QTest::newRow("401, Digest") << 401 << QByteArray("WWW-Authenticate")
+                                     << QByteArray("Digest realm=\"x\", nonce=\"n\"");
         QTest::newRow("407, Basic") << 407 << QByteArray("Proxy-Authenticate") << QByteArray("Basic realm=\"x\"");
     }
     void givesTheBodyOfARefusalThatAsksForCredentials()
@@ -320,25 +328,29 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("no content") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << 204 << QByteArray();
-        QTest::newRow("empty body") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") << 200 << QByteArray();
+        QTest::newRow("empty body") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") << 200
+                                    << QByteArray();
         QTest::newRow("body up to the end of the connection")
             << QByteArray("HTTP/1.1 200 OK\r\n\r\n{\"a\":1}") << 200 << QByteArray("{\"a\":1}");
         QTest::newRow("more bytes than told")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}{\"b\":2}") << 200 << QByteArray("{\"a\":1}");
-        QTest::newRow("chunks with an extension and a trailer")
-            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\n{\"a\r\n4\r\n\":1}\r\n0\r\nT: u\r\n\r\n") << 200
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}{\"b\":2}") << 200
             << QByteArray("{\"a\":1}");
-        QTest::newRow("no reason phrase") << QByteArray("HTTP/1.1 500 \r\nContent-Length: 2\r\n\r\n{}") << 500 << QByteArray("{}");
+        QTest::newRow("chunks with an extension and a trailer") << QByteArray(
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\n{\"a\r\n4\r\n\":1}\r\n0\r\nT: u\r\n\r\n")
+                                                                << 200 << QByteArray("{\"a\":1}");
+        QTest::newRow("no reason phrase")
+            << QByteArray("HTTP/1.1 500 \r\nContent-Length: 2\r\n\r\n{}") << 500 << QByteArray("{}");
         QTest::newRow("HTTP/1.0") << QByteArray("HTTP/1.0 200 OK\r\n\r\n{}") << 200 << QByteArray("{}");
         QTest::newRow("after 100 Continue")
-            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}") << 200 << QByteArray("{}");
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}") << 200
+            << QByteArray("{}");
         QTest::newRow("not modified") << QByteArray("HTTP/1.1 304 Not Modified\r\n\r\n") << 304 << QByteArray();
         QTest::newRow("packed by gzip") << "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: "
-                + QByteArray::number(packedText.size()) + "\r\n\r\n" + packedText
-                                        << 200 << QByteArray(R"({"data":"a text that was packed"})");
+                + QByteArray::number(packedText.size()) + "\r\n\r\n"
+                + packedText << 200 << QByteArray(R"({"data":"a text that was packed"})");
         QTest::newRow("refusal packed by gzip") << "HTTP/1.1 500 No\r\nContent-Encoding: gzip\r\nContent-Length: "
-                + QByteArray::number(packedText.size()) + "\r\n\r\n" + packedText
-                                                << 500 << QByteArray(R"({"data":"a text that was packed"})");
+                + QByteArray::number(packedText.size()) + "\r\n\r\n"
+                + packedText << 500 << QByteArray(R"({"data":"a text that was packed"})");
     }
     void givesWhatCameRaw()
     {
@@ -359,10 +371,12 @@ private slots:
         QTest::newRow("half a status line") << QByteArray("HTTP/1.1 2");
         QTest::newRow("half a head") << QByteArray("HTTP/1.1 200 OK\r\nContent-Le");
         QTest::newRow("fewer bytes than told") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n{\"a\":1}");
-        QTest::newRow("a refusal with fewer bytes than told") << QByteArray("HTTP/1.1 500 No\r\nContent-Length: 8\r\n\r\n{\"a\":1}");
+        QTest::newRow("a refusal with fewer bytes than told")
+            << QByteArray("HTTP/1.1 500 No\r\nContent-Length: 8\r\n\r\n{\"a\":1}");
         QTest::newRow("chunks without the last one")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7\r\n{\"a\":1}\r\n");
-        QTest::newRow("a chunk cut short") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n8\r\n{\"a\":1}");
+        QTest::newRow("a chunk cut short")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n8\r\n{\"a\":1}");
         QTest::newRow("a chunk length that is no number")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nZZ\r\n{\"a\":1}\r\n0\r\n\r\n");
         QTest::newRow("broken gzip") << brokenGzip("200 OK");
@@ -481,8 +495,8 @@ private slots:
         Sent sent = post(u"/v1/files"_s, {QByteArray(20 * megabyte, 'x')});
         // The buffers between the two fill up; then nothing moves any more.
         int looks = -1;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return std::exchange(looks, m_world->clock.looks) == looks && looks > 2; }, 10'000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return std::exchange(looks, m_world->clock.looks) == looks && looks > 2; }, 10'000));
         testing::settle();
         m_world->clock.advance(60s);
         QVERIFY(sent.fails());
@@ -595,7 +609,8 @@ private slots:
         QFETCH(QByteArray, location);
         service().on("GET /it").redirects(status, location);
         service().on("GET /there").answers(200, "[]");
-        const HttpResponse response = get(u"/it"_s, {{"Authorization", "Bearer t"}, {"Content-Type", "application/json"}}).response();
+        const HttpResponse response =
+            get(u"/it"_s, {{"Authorization", "Bearer t"}, {"Content-Type", "application/json"}}).response();
         QCOMPARE(response.status, 200);
         QCOMPARE(response.body, "[]");
         const StandIn::Request last = service().requests().constLast();
@@ -620,7 +635,8 @@ private slots:
         service().on("GET /it").redirects(302, other.origin().toUtf8() + "/away");
         other.on("GET /away").redirects(302, service().origin().toUtf8() + "/back");
         service().on("GET /back").answers(200, "{}");
-        const HttpResponse response = get(u"/it"_s, {{"AUTHORIZATION", "Bearer t"}, {"User-Agent", "Quillmere-Studio/1.0"}}).response();
+        const HttpResponse response =
+            get(u"/it"_s, {{"AUTHORIZATION", "Bearer t"}, {"User-Agent", "Quillmere-Studio/1.0"}}).response();
         QCOMPARE(response.status, 200);
         QVERIFY(service().requests().constFirst().hasHeader("Authorization"));
         QVERIFY(!other.requests().constFirst().hasHeader("Authorization"));
@@ -718,7 +734,7 @@ private slots:
         m_world->expectsUnknownRequests = true;
         service().on("GET /it").hangsBeforeReply();
         std::optional<Failure> second;
-        const HttpRequest request {"GET", url(u"/it"_s), {}, {}};
+        const HttpRequest request{"GET", url(u"/it"_s), {}, {}};
         HttpSession::shared().send(request).then([&](Result<HttpResponse>) {
             HttpSession::shared().send(request).then([&](Result<HttpResponse> result) { second = result.failure(); });
         });
